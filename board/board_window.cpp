@@ -153,7 +153,7 @@ void BoardWindow::cmdStrikes(char32_t guess) {
 void BoardWindow::lose() {
     auto& c = controls();
     constexpr int drop = 240;  // From the top of the block to the ground.
-    c.LnSoga.setEnds({2280, 360}, {2280, 840 + drop});
+    c.LnSoga.moveEndDown(drop);
     c.prt1.moveDown(drop);
     for (ui::Line* limb : {&c.prt2, &c.prt3, &c.prt4, &c.prt5, &c.prt6}) limb->moveDown(drop);
     c.prt7.moveDown(360);  // Further than the head, which so seems to hang forward.

@@ -25,6 +25,8 @@ expect_quiet_end() {
     [[ ! -s $scratch/output ]] || fail "the program printed: $(<"$scratch/output")"
 }
 
+hold() { xdotool keydown "$1" sleep 3 keyup "$1"; }
+
 # choose MENU_X ENTRY_NUMBER
 choose() {
     await is_active "$board"
@@ -66,15 +68,16 @@ guess L a
 await separators_are $blue
 
 echo 'The winning Enter can be held down'
-xdotool key o keydown Return
+xdotool key o
+hold Return
 await separators_are $green
-sleep 2 # Not a wait for anything: this is how long the key is held.
-xdotool keyup Return
-separators_are $green || fail 'the held key started a new game'
+
+echo 'A held Space presses NUEVO JUEGO and nothing after it'
+hold space
+await separators_are $blue
+await is_active "$board"
 
 echo 'A hidden random phrase is lost'
-click_board 676 358 # NUEVO JUEGO
-await separators_are $blue
 open_phrase_window
 click "$phrase" 430 124 # AL AZAR
 await shows "$phrase" 300 80 $black

@@ -1,8 +1,12 @@
 // What ui/ promises of every window, shown on the game's own.
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include "tests/player.h"
 #include "ui/qt.h"
@@ -10,6 +14,15 @@
 namespace {
 
 using Window = PlayerTest;
+
+void inEventLoop(const std::function<void()>& action) {
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        action();
+        loop.quit();
+    });
+    loop.exec();
+}
 
 TEST_F(Window, IsCentredAtEachLoadButNotAtEachShow) {
     openBoard();
@@ -25,9 +38,13 @@ TEST_F(Window, IsCentredAtEachLoadButNotAtEachShow) {
 
 TEST_F(Window, OpensOnTheScreenEvenIfItsOwnerHangsOffIt) {
     openBoard();
+    const QRect screen = board.window().screen()->geometry();
+    board.window().move(-200, 0);
+    board.press(Qt::Key_F1);
+    EXPECT_TRUE(screen.contains(help.window().frameGeometry()));
     board.window().move(1100, 700);
     board.press(Qt::Key_Return);
-    EXPECT_TRUE(word.window().screen()->geometry().contains(word.window().geometry()));
+    EXPECT_TRUE(screen.contains(word.window().frameGeometry()));
 }
 
 TEST_F(Window, WhileDisabledKeepsItsLooksAndFocusAndTakesNothing) {
@@ -39,6 +56,7 @@ TEST_F(Window, WhileDisabledKeepsItsLooksAndFocusAndTakesNothing) {
         board.press(key);
     board.choose("mnuMenuExit");
     board.requestClose();
+    board.get<QAction>("mnuMenuNew").trigger();  // As a screen reader does.
 
     ASSERT_TRUE(board.isOpen());
     EXPECT_EQ(board.text("lblGame"), "JUGANDO");
@@ -70,6 +88,29 @@ TEST_F(Window, OnceUnloadedIgnoresLateClicksAndIsThenDestroyed) {
     wait();
     EXPECT_TRUE(ok.isNull());
     EXPECT_EQ(slotRow(), "_");
+}
+
+TEST_F(Window, OutlastsALoopThatQtRunsInsideIt) {
+    program.frmAyuda.show();
+    const QPointer<QWidget> text = &help.get("Text1");
+    inEventLoop([&] {
+        inEventLoop([&] {  // Such as the one in which selected text is dragged.
+            help.requestClose();
+            wait();
+        });
+        EXPECT_FALSE(text.isNull());
+        wait();
+        EXPECT_TRUE(text.isNull());
+    });
+}
+
+TEST_F(Window, AScreenReaderCanSelectAnOption) {
+    program.frmMenu.show();
+    QAccessibleInterface* option = QAccessible::queryAccessibleInterface(&players.get("Option4"));
+    option->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    wait();
+    EXPECT_TRUE(players.shows("txtCant"));
+    EXPECT_EQ(program.game.playerCount, 4);
 }
 
 TEST_F(Window, PollingRepaintsNothing) {

@@ -53,9 +53,6 @@ protected:
         drawGlyph(painter, glyph_, palette().buttonText().color());
     }
 
-    /// Option keeps the groups itself: Qt's would be one tab stop, and select with the arrow keys.
-    void nextCheckState() override {}
-
 private:
     Glyph glyph_;
 };
@@ -71,8 +68,8 @@ Button::Button(Container& parent, const Design& design)
     setBackground(design.background);
     setVisible(design.visible);
     setEnabled(design.enabled);
-    QObject::connect(&button, &QPushButton::clicked, &button, [this] {
-        if (takePress()) run(onClick);
+    QObject::connect(&button, &QPushButton::clicked, &button, [this, &button] {
+        if (!button.isCheckable()) obey(onClick);  // An option goes by its state instead.
     });
 }
 
@@ -81,24 +78,25 @@ void Button::setBackground(Colour colour) {
 }
 
 Option::Option(Container& parent, const Design& design) : Button{parent, design} {
-    widget<QPushButton>().setCheckable(true);
+    // We keep the group ourselves: one of Qt's would be a single tab stop, and select with the arrow keys.
+    auto& button = widget<QPushButton>();
+    button.setCheckable(true);
+    QObject::connect(&button, &QPushButton::toggled, &button, [this](bool newlyPressed) {
+        select();
+        if (newlyPressed) obey(onClick);
+    });
 }
 
 void Option::select() {
     const QWidget& group = *widget().parentWidget();
     for (auto* button : group.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+        const QSignalBlocker quietly{button};
         button->setChecked(button == &widget());
     }
 }
 
 bool Option::isSelected() const {
     return widget<QPushButton>().isChecked();
-}
-
-bool Option::takePress() {
-    if (isSelected()) return false;
-    select();
-    return true;
 }
 
 CheckBox::CheckBox(Container& parent, const Design& design)
@@ -109,7 +107,7 @@ CheckBox::CheckBox(Container& parent, const Design& design)
     box.setAutoFillBackground(true);
     setColour(box, box.backgroundRole(), design.background);
     setEnabled(design.enabled);
-    QObject::connect(&box, &QCheckBox::clicked, &box, [this] { run(onClick); });
+    QObject::connect(&box, &QCheckBox::clicked, &box, [this] { obey(onClick); });
 }
 
 bool CheckBox::isChecked() const {

@@ -29,10 +29,6 @@ public:
     void setBackground(Colour colour);
 
     Handler onClick;
-
-private:
-    /// Whether a press counts as a click.
-    virtual bool takePress() { return true; }
 };
 
 /// A button that stays pressed. The options of one container are a group, of which one is selected.
@@ -44,9 +40,6 @@ public:
     /// Does not run `onClick`.
     void select();
     [[nodiscard]] bool isSelected() const;
-
-private:
-    bool takePress() override;
 };
 
 class CheckBox : public Control {

@@ -38,6 +38,7 @@ protected:
     }
 
     void run(const Handler& handler) { form_.run(handler); }
+    void obey(const Handler& handler) { form_.obey(handler); }
 
 private:
     friend class Form;

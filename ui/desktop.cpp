@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QThread>
 #include <QTimer>
 
 #include "ui/style.h"
@@ -32,7 +33,8 @@ void Desktop::tick() {
     for (Window* window : std::vector{loaded_}) {
         if (window->isLoaded()) window->form_->tick();
     }
-    if (!isInHandler()) unloaded_.clear();
+    // Qt also waits in loops of its own, inside a control, for instance while text is being dragged.
+    if (!isInHandler() && QThread::currentThread()->loopLevel() <= 1) unloaded_.clear();
 }
 
 void Desktop::quit() {

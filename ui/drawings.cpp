@@ -44,11 +44,9 @@ Line::Line(Container& parent, const Design& design)
     setVisible(design.visible);
 }
 
-void Line::setEnds(Point from, Point to) {
-    design_.from = from;
-    design_.to = to;
-    setBox(boxAround(from, to));
-    widget().update();
+void Line::moveEndDown(int twips) {
+    design_.to.y += twips;
+    setBox(boxAround(design_.from, design_.to));
 }
 
 void Line::setColour(Colour colour) {

@@ -23,7 +23,8 @@ public:
 
     Line(Container& parent, const Design& design);
 
-    void setEnds(Point from, Point to);
+    /// Lengthens the line by lowering its `to` end alone.
+    void moveEndDown(int twips);
     void setColour(Colour colour);
 
 private:

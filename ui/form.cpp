@@ -34,12 +34,12 @@ bool isInput(const QEvent& event) {
            type == QEvent::DragMove || type == QEvent::Drop;
 }
 
-/// The nearest place to `wanted` that lies on the screen. A borderless window could not be dragged back.
-QRect keptInside(QRect wanted, const QRect& screen) {
-    wanted.moveRight(std::min(wanted.right(), screen.right()));
-    wanted.moveBottom(std::min(wanted.bottom(), screen.bottom()));
-    wanted.moveLeft(std::max(wanted.left(), screen.left()));
-    wanted.moveTop(std::max(wanted.top(), screen.top()));
+/// The nearest place to `wanted` that lies in `room`. With no title bar in reach, nobody could drag it back.
+QRect keptInside(QRect wanted, const QRect& room) {
+    wanted.moveRight(std::min(wanted.right(), room.right()));
+    wanted.moveBottom(std::min(wanted.bottom(), room.bottom()));
+    wanted.moveLeft(std::max(wanted.left(), room.left()));
+    wanted.moveTop(std::max(wanted.top(), room.top()));
     return wanted;
 }
 
@@ -76,6 +76,15 @@ void Form::run(const Handler& handler) {
     if (!closed_ && handler) desktop_.runHandler(handler);
 }
 
+void Form::obey(const Handler& handler) {
+    if (isListening()) run(handler);
+}
+
+/// A running handler is waiting for a message box, and counts on finding its controls afterwards.
+bool Form::isListening() const {
+    return enabled_ && !desktop_.isInHandler();
+}
+
 void Form::setTabOrder(std::vector<Control*> controls) {
     tabOrder_ = std::move(controls);
     for (std::size_t next = 1; next < tabOrder_.size(); ++next) {
@@ -91,9 +100,11 @@ void Form::place(const Form* owner) {
     }
     if (kind_ != WindowKind::Sizable) shell_->setFixedSize(geometry.size());
 
-    const QRect screen = (owner != nullptr ? owner->shell_ : shell_)->screen()->availableGeometry();
-    geometry.moveCenter(owner != nullptr ? owner->shell_->geometry().center() : screen.center());
-    shell_->setGeometry(keptInside(geometry, screen));
+    QRect room = (owner != nullptr ? owner->shell_ : shell_)->screen()->availableGeometry();
+    geometry.moveCenter(owner != nullptr ? owner->shell_->geometry().center() : room.center());
+    // Our own title bar does not exist yet, but it will be like the owner's.
+    if (owner != nullptr) room -= owner->shell_->windowHandle()->frameMargins();
+    shell_->setGeometry(keptInside(geometry, room));
 
     shell_->createWinId();
     QWindow& window = *shell_->windowHandle();
@@ -144,14 +155,12 @@ QMenuBar& Form::menuBar() {
 /// Sees what the desktop sends to the window before any control does. A disabled form is deaf here,
 /// at the door, because QWidget::setEnabled would grey its controls and drop its focus.
 bool Form::swallows(QEvent& event) {
-    // A running handler is waiting for a message box, and counts on finding its controls afterwards.
-    const bool listening = enabled_ && !desktop_.isInHandler();
     if (event.type() == QEvent::Close) {
         event.ignore();  // If the window goes, it goes by our own unload.
-        if (listening && kind_ != WindowKind::Panel) run(onCloseRequest_);
+        if (kind_ != WindowKind::Panel) obey(onCloseRequest_);
         return true;
     }
-    if (listening) return false;
+    if (isListening()) return false;
 
     // A panel is off the taskbar, so its owner is the keyboard's only way back to it.
     if (event.type() == QEvent::FocusIn) activateWindowAbove(shell_->windowHandle());

@@ -54,6 +54,9 @@ public:
 
     /// The way in for every event of the form's controls. Does nothing once the form is unloaded.
     void run(const Handler& handler);
+    /// The same for a command of the player's, which a disabled form refuses however it arrives:
+    /// a screen reader presses buttons without any click or key.
+    void obey(const Handler& handler);
 
 protected:
     /// The form opens with the focus on the first of these that is visible and enabled.
@@ -71,6 +74,7 @@ private:
     void close();
     void tick();
     QMenuBar& menuBar();
+    [[nodiscard]] bool isListening() const;
     bool swallows(QEvent& event);
 
     Desktop& desktop_;

@@ -1,28 +1,66 @@
 #include "ui/label.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+#include <vector>
 
 #include "ui/qt.h"
 
 namespace ui {
 namespace {
 
-/// Judged by the ink, since several labels are a little lower than a line of their font.
+struct TextLine {
+    QString text;
+    QPoint start;  ///< On the baseline.
+};
+
+/// Breaks the label's text into lines, `lineHeight` apart and together centred in its height.
+std::vector<TextLine> typeset(const QLabel& label, const QFont& font) {
+    QTextLayout layout{label.text().replace('\n', QChar::LineSeparator), font};
+    QStringList texts;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.wordWrap() ? label.width() : QWIDGETSIZE_MAX);
+        texts << layout.text().mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+
+    const QFontMetrics metrics{font};
+    const int height = metrics.height() + static_cast<int>(texts.size() - 1) * lineHeight(font);
+    int baseline = (label.height() - height) / 2 + metrics.ascent();
+    std::vector<TextLine> lines;
+    for (const QString& text : texts) {
+        const int spare = label.width() - metrics.horizontalAdvance(text);
+        lines.push_back({text, {label.alignment().testFlag(Qt::AlignHCenter) ? spare / 2 : 0, baseline}});
+        baseline += lineHeight(font);
+    }
+    return lines;
+}
+
+/// The height is judged by the ink, since several labels are a little lower than a line of their font.
 bool fits(const QLabel& label, const QFont& font) {
     const QFontMetrics metrics{font};
-    const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
-    const QRect lines = metrics.boundingRect(label.rect(), flags, label.text());
-    const QRect ink = metrics.tightBoundingRect(label.text());  // Measured from the baseline.
-    const int firstBaseline = lines.top() + metrics.ascent();
-    const int lastBaseline = lines.top() + lines.height() - metrics.descent();
-    return lines.width() <= label.width() && firstBaseline + ink.top() >= 0 &&
-           lastBaseline + ink.bottom() < label.height();
+    return std::ranges::all_of(typeset(label, font), [&](const TextLine& line) {
+        const QRect ink = metrics.tightBoundingRect(line.text).translated(line.start);
+        return metrics.horizontalAdvance(line.text) <= label.width() && ink.top() >= 0 &&
+               ink.bottom() < label.height();
+    });
 }
+
+class TypesetLabel : public QLabel {
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter{this};
+        for (const TextLine& line : typeset(*this, font())) painter.drawText(line.start, line.text);
+    }
+};
 
 }  // namespace
 
 Label::Label(Container& parent, const Design& design)
-    : Control{parent, new QLabel, design.name, design.box}, font_{design.font} {
+    : Control{parent, new TypesetLabel, design.name, design.box}, font_{design.font} {
     auto& label = widget<QLabel>();
     label.setTextFormat(Qt::PlainText);
     label.setAlignment(toQt(design.align));

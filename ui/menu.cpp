@@ -18,7 +18,7 @@ MenuEntry::MenuEntry(Menu& menu, const Design& design)
     action_->setShortcut(QKeySequence::fromString(QString::fromStdString(design.shortcut)));
     action_->setAutoRepeat(false);
     QObject::connect(action_, &QAction::triggered, action_,
-                     [this, &form = menu.form_] { form.run(onClick); });
+                     [this, &form = menu.form_] { form.obey(onClick); });
 }
 
 void MenuEntry::setChecked(bool checked) {

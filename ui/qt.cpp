@@ -6,6 +6,10 @@
 namespace ui {
 namespace {
 
+int toPixels(int twips) {
+    return qRound(static_cast<double>(twips) / twipsPerPixel);
+}
+
 /// The face itself, then the free font that stands in for it.
 QStringList familiesOf(Typeface face) {
     switch (face) {
@@ -28,10 +32,6 @@ private:
 };
 
 }  // namespace
-
-int toPixels(int twips) {
-    return qRound(static_cast<double>(twips) / twipsPerPixel);
-}
 
 QPoint toQt(Point point) {
     return {toPixels(point.x), toPixels(point.y)};
@@ -72,6 +72,10 @@ QPixmap toQt(Picture picture) {
 
 QString toQt(std::u32string_view text) {
     return QString::fromUcs4(text.data(), std::ssize(text));
+}
+
+int lineHeight(const QFont& font) {
+    return qRound(font.pixelSize() * 1.25);
 }
 
 void setColour(QWidget& widget, QPalette::ColorRole role, Colour colour) {

@@ -1,4 +1,4 @@
-// Private to ui/: our vocabulary in Qt's terms, and two small helpers.
+// Private to ui/: our vocabulary in Qt's terms, and a few small helpers.
 #pragma once
 
 #include <QColor>
@@ -17,8 +17,6 @@ class QWidget;
 
 namespace ui {
 
-int toPixels(int twips);
-
 QPoint toQt(Point point);
 QSize toQt(Size size);
 QRect toQt(Box box);
@@ -27,6 +25,9 @@ QFont toQt(Font font);
 Qt::Alignment toQt(Align align);
 QPixmap toQt(Picture picture);
 QString toQt(std::u32string_view text);
+
+/// The distance between lines that our boxes are made for. Qt would add the font's generous gap to it.
+int lineHeight(const QFont& font);
 
 void setColour(QWidget& widget, QPalette::ColorRole role, Colour colour);
 

@@ -34,11 +34,10 @@ private:
     int maxLength_;
 };
 
-/// Sets the lines as close as the boxes were made for; Qt would add the font's generous gap to each.
 void setTextFont(QTextEdit& edit, const QFont& font) {
     edit.setFont(font);
     QTextBlockFormat format;
-    format.setLineHeight(qRound(font.pixelSize() * 1.25), QTextBlockFormat::FixedHeight);
+    format.setLineHeight(lineHeight(font), QTextBlockFormat::FixedHeight);
     QTextCursor everything{edit.document()};
     everything.select(QTextCursor::Document);
     everything.setBlockFormat(format);
@@ -59,7 +58,7 @@ TextBox::TextBox(Container& parent, const Design& design)
     edit.setFrame(design.border);
     edit.setMaxLength(std::numeric_limits<int>::max());
     if (design.maxLength) edit.setValidator(new LengthLimit{*design.maxLength, &edit});
-    QObject::connect(&edit, &QLineEdit::returnPressed, &edit, [this] { run(onEnter); });
+    QObject::connect(&edit, &QLineEdit::returnPressed, &edit, [this] { obey(onEnter); });
     QObject::connect(&edit, &QLineEdit::textChanged, &edit, [this](const QString& text) {
         text_ = text.toStdU32String();
         run(onChange);

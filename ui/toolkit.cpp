@@ -1,5 +1,6 @@
 #include "ui/toolkit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLibraryInfo>
@@ -8,7 +9,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
+#include <utility>
 
 #include "ui/qt.h"
 #include "ui/style.h"
@@ -35,25 +36,32 @@ std::unique_ptr<QApplication> connectToDisplay() {
     return application;
 }
 
-/// Enter moves the focus in this game, so its repeats would press whatever took the focus:
-/// "NUEVO JUEGO" after the last guess, or the "OK" of a message that nobody has read yet.
-class HeldEnter {
+bool pressesButtons(int key) {
+    const bool onButton = qobject_cast<QAbstractButton*>(QApplication::focusWidget()) != nullptr;
+    return key == Qt::Key_Return || key == Qt::Key_Enter || (key == Qt::Key_Space && onButton);
+}
+
+/// Spots the repeats of a held Enter or Space. These keys move the focus in this game, so their repeats
+/// would press whatever took it: "NUEVO JUEGO" after the last guess, or the "OK" of an unread message.
+class HeldKey {
 public:
     bool operator()(const QEvent& event) {
         if (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease) return false;
         const auto& key = static_cast<const QKeyEvent&>(event);
-        if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+        const Stroke stroke{key.key(), key.timestamp()};
         if (event.type() == QEvent::KeyRelease) {
-            releasedAt_ = key.timestamp();
+            lastRelease_ = stroke;
             return false;
         }
         // X11 repeats a key as a release and a press at one instant, and Qt fails to flag a few of those.
-        return key.isAutoRepeat() || (onX11_ && key.timestamp() == releasedAt_);
+        return pressesButtons(key.key()) && (key.isAutoRepeat() || (onX11_ && stroke == lastRelease_));
     }
 
 private:
+    using Stroke = std::pair<int, quint64>;
+
     bool onX11_ = QGuiApplication::platformName() == "xcb";
-    std::optional<quint64> releasedAt_;
+    Stroke lastRelease_;
 };
 
 /// The context menus of the text boxes are Qt's own. They stay English if its translations are missing.
@@ -73,7 +81,7 @@ Toolkit::Toolkit() : application_{connectToDisplay()} {
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName("patibul");
     QApplication::setStyle(newStyle());
-    filterEvents(*application_, HeldEnter{});
+    filterEvents(*application_, HeldKey{});
     speakSpanish(*application_);
 }
 
