@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <iostream>
@@ -79,8 +81,21 @@ private:
             if (window.objectName() == "frmWord" && below(12) == 0) target = &word.get("cmdOk");
             point = target->mapTo(&window, target->rect().center());
         }
-        QTest::mouseClick(window.windowHandle(), below(20) == 0 ? Qt::RightButton : Qt::LeftButton, {},
-                          point);
+        if (below(20) == 0) {
+            rightClick(window, point);
+        } else {
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, point);
+        }
+    }
+
+    /// The menu of a scroll bar does not let the click return until somebody has closed it.
+    static void rightClick(QWidget& window, QPoint point) {
+        const ::QObject duringClick;
+        QTimer::singleShot(0, &duringClick, [level = QThread::currentThread()->loopLevel()] {
+            QWidget* menu = QApplication::activePopupWidget();
+            if (menu != nullptr && QThread::currentThread()->loopLevel() > level) menu->close();
+        });
+        QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, point);
     }
 
     void step() {
