@@ -22,8 +22,10 @@ Qt::WindowFlags flagsOf(WindowKind kind) {
     switch (kind) {
         case WindowKind::Sizable: return titled | Qt::WindowMinimizeButtonHint;
         case WindowKind::Fixed: return titled;
-        case WindowKind::Splash:
-        case WindowKind::Panel: return Qt::Tool | Qt::FramelessWindowHint;
+        case WindowKind::Splash: return Qt::Tool | Qt::FramelessWindowHint;
+        // Not a tool window: KWin hides those while another program has the focus,
+        // and Weston passes their clicks to the window below.
+        case WindowKind::Panel: return Qt::Dialog | Qt::FramelessWindowHint;
     }
     return titled;
 }
@@ -108,7 +110,7 @@ void Form::place(const Form* owner) {
 
     shell_->createWinId();
     QWindow& window = *shell_->windowHandle();
-    if (shell_->windowType() == Qt::Tool) keepOffTaskbar(window);
+    if (kind_ == WindowKind::Splash || kind_ == WindowKind::Panel) keepOffTaskbar(window);
     if (kind_ == WindowKind::Panel && owner != nullptr) {
         window.setTransientParent(owner->shell_->windowHandle());
     }
