@@ -3,8 +3,8 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-game_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
-    libxcb1-dev fonts-crosextra-carlito fonts-comic-neue fonts-liberation fonts-dejavu-core)
+game_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
+    libgl-dev libxcb1-dev fonts-crosextra-carlito fonts-comic-neue fonts-liberation fonts-dejavu-core)
 desktop_packages=(xvfb openbox xdotool wmctrl x11-utils x11-xkb-utils imagemagick)
 
 # Installs those of the given Debian packages that are missing.

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
@@ -24,6 +25,18 @@ void exitIfFatal(QtMsgType type, const QMessageLogContext& /*context*/, const QS
     std::_Exit(EXIT_FAILURE);
 }
 
+bool hasWaylandSocket() {
+    const QDir folder{qEnvironmentVariable("XDG_RUNTIME_DIR")};
+    return folder.exists(qEnvironmentVariable("WAYLAND_DISPLAY", "wayland-0"));
+}
+
+/// Native Wayland lets a program neither centre nor restore its windows, so it is the second choice.
+/// It is not tried in vain, because libwayland would add a complaint of its own to ours.
+void preferX11() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+    qputenv("QT_QPA_PLATFORM", hasWaylandSocket() ? "xcb;wayland" : "xcb");
+}
+
 std::unique_ptr<QApplication> connectToDisplay() {
     // Qt would take options from the real command line, and it keeps pointing at the one it is given.
     static std::array name = std::to_array("patibul");
@@ -31,6 +44,7 @@ std::unique_ptr<QApplication> connectToDisplay() {
     static int count = 1;
 
     const QtMessageHandler usual = qInstallMessageHandler(exitIfFatal);
+    preferX11();
     auto application = std::make_unique<QApplication>(count, arguments.data());
     qInstallMessageHandler(usual);
     return application;
