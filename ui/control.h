@@ -54,10 +54,10 @@ private:
 /// The array of `make(0)` to `make(Count - 1)`, built in place since controls cannot move.
 template <std::size_t Count>
 auto arrayOf(auto make) {
-    return [&]<int... Index>(std::integer_sequence<int, Index...>) {
+    const auto makeAll = [&]<int... Index>(std::integer_sequence<int, Index...>) {
         return std::array<decltype(make(0)), Count>{make(Index)...};
-    }
-    (std::make_integer_sequence<int, static_cast<int>(Count)>{});
+    };
+    return makeAll(std::make_integer_sequence<int, static_cast<int>(Count)>{});
 }
 
 }  // namespace ui
