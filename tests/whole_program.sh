@@ -4,6 +4,10 @@
 source "$(dirname "$0")/desktop.sh"
 program=$1
 
+# Only the slow unwinder can follow a stack through Qt as far as the name that is excused.
+echo 'leak:QGenericUnixServices::QGenericUnixServices' >"$scratch/excused" # Qt 6.8 leaks 344 bytes there.
+export LSAN_OPTIONS=suppressions=$scratch/excused:print_suppressions=0:fast_unwind_on_malloc=0
+
 blue=0000FF green=00FF00 red=FF0000 black=000000 white=FFFFFF
 help='Ayuda-Ptb CL' about=' '
 
@@ -37,7 +41,7 @@ choose() {
 
 echo 'With no display it says so in one line'
 status=0
-env -u DISPLAY "$program" 2>"$scratch/output" || status=$?
+env -u DISPLAY -u XDG_RUNTIME_DIR "$program" 2>"$scratch/output" || status=$?
 ((status == 1 && $(wc -l <"$scratch/output") == 1)) || fail "exit status $status: $(<"$scratch/output")"
 
 start_desktop
@@ -57,6 +61,7 @@ click "$players" 160 175 # 3
 click "$players" 160 264 # CONTINUAR>>>
 open_phrase_window
 await has_property "$phrase" _NET_WM_STATE SKIP_TASKBAR
+await has_property "$phrase" _NET_WM_WINDOW_TYPE '= _NET_WM_WINDOW_TYPE_DIALOG'
 wmctrl -F -c "$phrase"
 wmctrl -F -c "$board"
 spell 'EL AÑO'
