@@ -84,6 +84,7 @@ TEST_F(Board, ALostGame) {
     EXPECT_TRUE(board.shows("lblRe") && board.shows("lblWords"));
     EXPECT_EQ(board.text("lblWords"), "SOL Y MAR");
     EXPECT_EQ(slotRow(), "S__ _ ___");
+    for (const char* name : {"lblLetter1", "lblWords", "prt1"}) EXPECT_TRUE(board.paints(name)) << name;
     expectColours(0x000000FF, 0x008080FF, 0x00C0C0FF);
     EXPECT_EQ(board.colour("lblStrike1"), 0x008080FF);
     EXPECT_EQ(board.tabStops(), "cmdNewGame txtTheme cmdConfirm");
@@ -254,6 +255,7 @@ TEST_F(Board, HintsLeadThroughAGameAndSurviveIt) {
 
     duringMessage = [this](QMessageBox&) { EXPECT_EQ(hint(), "4"); };
     guess("s");
+    duringMessage = nullptr;
     EXPECT_EQ(hint(), "3");
     guess("i");
     EXPECT_EQ(hint(), "1");
@@ -261,6 +263,10 @@ TEST_F(Board, HintsLeadThroughAGameAndSurviveIt) {
 
     board.press(Qt::Key_F2);
     EXPECT_TRUE(board.get<QAction>("mnuMenuLessons").isChecked());
+    EXPECT_EQ(hint(), "1");
+    play("SI");
+    EXPECT_EQ(hint(), "3");
+    board.press(Qt::Key_F2);  // In the middle of a game.
     EXPECT_EQ(hint(), "1");
     board.choose("mnuMenuLessons");
     EXPECT_FALSE(board.get<QAction>("mnuMenuLessons").isChecked());

@@ -55,6 +55,7 @@ TEST_F(Phrase, TheFocusGoesRoundAndSelectsNothing) {
 
 TEST_F(Phrase, EveryKeyTypesItsCharacterUpToThirtySix) {
     const QString full = "234567890QWERTYUIOPASDFGHJKLÑZXCVBNM";
+    for (const QChar key : full + '1') EXPECT_EQ(word.text(QString{"cmd"} + key), QString{key});
     spell(full + "1 ");
     EXPECT_EQ(word.text("txtWord"), full);
     EXPECT_EQ(counter(), "CARACTERES: 36/36");

@@ -98,6 +98,15 @@ unsigned View::colour(const QString& name) const {
     return static_cast<unsigned>(pixel.blue() << 16 | pixel.green() << 8 | pixel.red());
 }
 
+bool View::paints(const QString& name) const {
+    if (!shows(name)) return false;
+    const QImage with = window().grab().toImage();
+    get(name).hide();
+    const QImage without = window().grab().toImage();
+    get(name).show();
+    return with != without;
+}
+
 Player::Player() {
     qApp->installEventFilter(this);
 }

@@ -49,6 +49,8 @@ public:
     [[nodiscard]] QRect place(const QString& name) const;
     /// The colour on screen, as 0x00BBGGRR, near the left end of the control.
     [[nodiscard]] unsigned colour(const QString& name) const;
+    /// Whether the control leaves a mark on screen: the window would look different without it.
+    [[nodiscard]] bool paints(const QString& name) const;
 
 private:
     [[nodiscard]] QWidget* find() const;

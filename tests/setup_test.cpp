@@ -92,7 +92,8 @@ TEST_F(Players, OnlyTwoToTenMayContinue) {
 }
 
 TEST_F(Players, ChoosingAgainPreselectsTheCountAndRestartsTheTurn) {
-    const std::vector<std::array<QString, 3>> cases{{"8", "4+", "8"}, {"3", "3", "4"}, {"2", "2", "4"}};
+    const std::vector<std::array<QString, 3>> cases{
+        {"8", "4+", "8"}, {"4", "4+", "4"}, {"3", "3", "4"}, {"2", "2", "4"}};
     for (const auto& [typed, option, countBox] : cases) {
         enterCount(typed);
         players.click("cmdOk");
